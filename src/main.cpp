@@ -1,0 +1,17 @@
+#include "forms.h"
+#include "inicio.h"
+#include "module1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quibarne"));
+    QApplication::setDesktopFileName(QStringLiteral("quibarne"));
+
+    game::Module1 model;
+    screens::Forms forms(model);
+    forms.show<screens::Inicio>();
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "forms.h"
+
+namespace screens {
+
+// The statistics window: each player's wins as a percentage of the spins.
+class Fr : public Form
+{
+    Q_OBJECT
+public:
+    explicit Fr(Forms &forms);
+
+private:
+    void calcular();
+    void voltar();
+
+    TextBox *Text5 = nullptr;
+    TextBox *Text6 = nullptr;
+};
+
+} // namespace screens
