@@ -46,7 +46,11 @@ W &Forms::window()
 
 void Forms::showWindow(Form &form)
 {
-    form.show();
+    if (!form.isVisible()) {
+        form.show();
+        return;
+    }
+    // Already on screen: nothing on it changes, but the user sees it come forward.
     form.raise();
     form.activateWindow();
 }

@@ -1,3 +1,4 @@
+#include "forceddraws.h"
 #include "module1.h"
 #include "numbertext.h"
 
@@ -13,38 +14,9 @@ using game::Module1;
 
 namespace {
 
-// Hands out the r values a test asks for, and logs the calls it gets.
-class ForcedDraws final : public game::RandomSource
-{
-public:
-    ForcedDraws(std::deque<double> draws, std::vector<char> *log = nullptr)
-        : m_draws(std::move(draws))
-        , m_log(log)
-    {
-    }
-    void reseed() override
-    {
-        if (m_log)
-            m_log->push_back('s');
-    }
-    double next() override
-    {
-        if (m_log)
-            m_log->push_back('r');
-        const double r = m_draws.front();
-        m_draws.pop_front();
-        return r;
-    }
-
-private:
-    std::deque<double> m_draws;
-    std::vector<char> *m_log;
-};
-
-// The middle of the slice of [0, 1) that gives this number.
 double drawFor(int number, int sides)
 {
-    return (number - 0.5) / sides;
+    return ForcedDraws::drawFor(number, sides);
 }
 
 Module1 forcedModule(std::deque<double> draws)
@@ -124,8 +96,10 @@ private slots:
         QFETCH(int, numberI);
         QFETCH(int, numberII);
         QFETCH(QString, winner);
-        std::vector<char> log;
-        Module1 model(std::make_unique<ForcedDraws>(std::deque{drawFor(numberI, 4), drawFor(numberII, 5)}, &log));
+        auto draws = std::make_unique<ForcedDraws>();
+        draws->pushPair(numberI, numberII);
+        const ForcedDraws &forced = *draws;
+        Module1 model(std::move(draws));
         model.Jogadas = 7;
         model.VitoriasA = 2;
         model.VitoriasB = 3;
@@ -140,7 +114,7 @@ private slots:
         QCOMPARE(count(model.VitoriasA), qint64(winner == "A" ? 3 : 2));
         QCOMPARE(count(model.VitoriasB), qint64(winner == "B" ? 4 : 3));
         // A re-seed before each of the two draws.
-        QCOMPARE(log, (std::vector<char>{'s', 'r', 's', 'r'}));
+        QCOMPARE(forced.log, (std::vector<char>{'s', 'r', 's', 'r'}));
     }
 
     // The first spin of a run counts 1; a first win brings its count to 1 and leaves the other unset.

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "forceddraws.h"
+#include "forms.h"
+#include "inicio.h"
+#include "module1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+// A game as the program starts it, with draws the test chooses: the title
+// screen alone on the screen. Its windows go when it does.
+struct GameFixture
+{
+    GameFixture()
+        : draws(new ForcedDraws)
+        , model(std::unique_ptr<game::RandomSource>(draws))
+        , forms(model)
+    {
+        forms.show<screens::Inicio>();
+    }
+
+    ForcedDraws *draws; // owned by the model
+    game::Module1 model;
+    screens::Forms forms;
+};
+
+// The program's window of that name, or nullptr while it does not exist.
+inline QWidget *topLevel(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::ranges::find_if(windows, [&](QWidget *w) { return w->objectName() == name; });
+    return found == windows.end() ? nullptr : *found;
+}
+
+inline QStringList windowNames(bool visibleOnly)
+{
+    QStringList names;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->objectName().isEmpty() && (!visibleOnly || window->isVisible()))
+            names << window->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// Windows that exist, and those on the screen, by name in sorted order.
+inline QStringList existingWindows()
+{
+    return windowNames(false);
+}
+
+inline QStringList visibleWindows()
+{
+    return windowNames(true);
+}
+
+// How many windows of that name exist: never more than one.
+inline int windowsNamed(const QString &name)
+{
+    int count = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        count += window->objectName() == name;
+    return count;
+}
+
+template<typename T = QWidget>
+T *controlOf(const QString &window, const QString &name)
+{
+    QWidget *form = topLevel(window);
+    return form ? form->findChild<T *>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Clicks a button as the user would: only one that is on the screen.
+inline bool click(const QString &window, const QString &button)
+{
+    auto *target = controlOf<QPushButton>(window, button);
+    if (!target || !target->isVisible() || !target->isEnabled()) {
+        qWarning("cannot click %s on %s: not on the screen", qPrintable(button), qPrintable(window));
+        return false;
+    }
+    QTest::mouseClick(target, Qt::LeftButton);
+    return true;
+}

@@ -1,0 +1,65 @@
+// The real program in a real X window: started as a user starts it.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The X window ids of the top-level windows with this title.
+QStringList windowsTitled(const QString &title)
+{
+    QStringList ids;
+    const QRegularExpression line(QStringLiteral("^\\s*(0x[0-9a-f]+) \"(.*)\":"));
+    for (const QString &row : run(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
+        const auto match = line.match(row);
+        if (match.hasMatch() && match.captured(2) == title)
+            ids << match.captured(1);
+    }
+    return ids;
+}
+
+bool isOnScreen(const QString &id)
+{
+    return run(QStringLiteral("xwininfo"), {"-id", id}).contains(QStringLiteral("Map State: IsViewable"));
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Started with no arguments, the program puts the title screen, and only it, on the screen.
+    void programOpensOnTheTitleScreen()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs an X server (the test command starts Xvfb)");
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(QUIBARNE_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted());
+
+        QStringList ids;
+        QTRY_VERIFY_WITH_TIMEOUT(!(ids = windowsTitled(QStringLiteral("INÍCIO"))).isEmpty() && isOnScreen(ids.first()), 15000);
+        QCOMPARE(ids.size(), 1);
+        const QString info = run(QStringLiteral("xwininfo"), {"-id", ids.first()});
+        QVERIFY2(info.contains(QStringLiteral("Width: 464")) && info.contains(QStringLiteral("Height: 399")), qPrintable(info));
+        for (const char *other : {"QUIBARNE", "ESTATÍSTICAS", "ATENÇÃO", "AJUDA", "FIM"})
+            QVERIFY2(windowsTitled(QString::fromUtf8(other)).isEmpty(), other);
+        QCOMPARE(program.state(), QProcess::Running);
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
