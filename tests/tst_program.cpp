@@ -13,14 +13,17 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The X window ids of the top-level windows with this title.
-QStringList windowsTitled(const QString &title)
+// The X window ids of this process's top-level windows with this title;
+// other tests may have windows of their own on the same display.
+QStringList windowsTitled(const QString &title, qint64 pid)
 {
     QStringList ids;
     const QRegularExpression line(QStringLiteral("^\\s*(0x[0-9a-f]+) \"(.*)\":"));
+    const QString owner = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
     for (const QString &row : run(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
         const auto match = line.match(row);
-        if (match.hasMatch() && match.captured(2) == title)
+        if (match.hasMatch() && match.captured(2) == title
+            && run(QStringLiteral("xprop"), {"-id", match.captured(1), "_NET_WM_PID"}).trimmed() == owner)
             ids << match.captured(1);
     }
     return ids;
@@ -47,13 +50,14 @@ private slots:
         program.start(QStringLiteral(QUIBARNE_PROGRAM), QStringList());
         QVERIFY(program.waitForStarted());
 
+        const qint64 pid = program.processId();
         QStringList ids;
-        QTRY_VERIFY_WITH_TIMEOUT(!(ids = windowsTitled(QStringLiteral("INÍCIO"))).isEmpty() && isOnScreen(ids.first()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(ids = windowsTitled(QStringLiteral("INÍCIO"), pid)).isEmpty() && isOnScreen(ids.first()), 15000);
         QCOMPARE(ids.size(), 1);
         const QString info = run(QStringLiteral("xwininfo"), {"-id", ids.first()});
         QVERIFY2(info.contains(QStringLiteral("Width: 464")) && info.contains(QStringLiteral("Height: 399")), qPrintable(info));
         for (const char *other : {"QUIBARNE", "ESTATÍSTICAS", "ATENÇÃO", "AJUDA", "FIM"})
-            QVERIFY2(windowsTitled(QString::fromUtf8(other)).isEmpty(), other);
+            QVERIFY2(windowsTitled(QString::fromUtf8(other), pid).isEmpty(), other);
         QCOMPARE(program.state(), QProcess::Running);
 
         program.terminate();

@@ -193,6 +193,8 @@ private slots:
     {
         GameFixture game;
         QVERIFY(openGame());
+        // On a bare X server no window manager activates new windows.
+        topLevel("Quibarne")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(topLevel("Quibarne")));
         QVERIFY(spin(game, 3, 3));
         for (const char *name : {"Txt1", "Txt2"}) {

@@ -15,6 +15,8 @@ private slots:
         GameFixture game;
         QCOMPARE(existingWindows(), QStringList{"Inicio"});
         QCOMPARE(visibleWindows(), QStringList{"Inicio"});
+        // On a bare X server no window manager activates new windows.
+        topLevel("Inicio")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(topLevel("Inicio")));
         QCOMPARE(QApplication::focusWidget(), controlOf("Inicio", "Command1"));
         QVERIFY(!game.model.Jogadas && !game.model.VitoriasA && !game.model.VitoriasB);
