@@ -1,11 +1,5 @@
-#include "atencao.h"
-#include "como_jogar.h"
-#include "como_jogar_i.h"
-#include "fim.h"
-#include "fr.h"
 #include "gamefixture.h"
 #include "pictures.h"
-#include "quibarne.h"
 
 #include <QFontInfo>
 #include <QtMath>
@@ -157,24 +151,6 @@ QList<ExpectedWindow> windows()
     };
 }
 
-QWidget *create(screens::Forms &forms, const QString &name)
-{
-    using namespace screens;
-    if (name == "Inicio")
-        return &forms.window<Inicio>();
-    if (name == "Quibarne")
-        return &forms.window<Quibarne>();
-    if (name == "Fr")
-        return &forms.window<Fr>();
-    if (name == "atencao")
-        return &forms.window<atencao>();
-    if (name == "Como_Jogar_i")
-        return &forms.window<Como_Jogar_i>();
-    if (name == "Como_Jogar")
-        return &forms.window<Como_Jogar>();
-    return &forms.window<Fim>();
-}
-
 int px(int twips)
 {
     return twips / 15;
@@ -222,7 +198,7 @@ private slots:
         QFETCH(int, index);
         const ExpectedWindow expected = windows().at(index);
         GameFixture game;
-        QWidget *window = create(game.forms, QString::fromLatin1(expected.name));
+        QWidget *window = createWindow(game.forms, QString::fromLatin1(expected.name));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -352,7 +328,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, button);
         GameFixture game;
-        create(game.forms, window)->show();
+        createWindow(game.forms, window)->show();
         const QImage icon = images::pictureImage(Picture::ExitDoor).convertToFormat(QImage::Format_RGB32);
         const QImage face = controlOf(window, button)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         bool found = false;
@@ -383,7 +359,7 @@ private slots:
         QFETCH(int, band);
         QFETCH(QColor, background);
         GameFixture game;
-        QWidget *form = create(game.forms, window);
+        QWidget *form = createWindow(game.forms, window);
         form->show();
         const QImage screen = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage wheel = images::pictureImage(Picture::RouletteWheel).convertToFormat(QImage::Format_RGB32);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "atencao.h"
+#include "como_jogar.h"
+#include "como_jogar_i.h"
+#include "fim.h"
 #include "forceddraws.h"
 #include "forms.h"
+#include "fr.h"
 #include "inicio.h"
 #include "module1.h"
+#include "quibarne.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -86,4 +92,23 @@ inline bool click(const QString &window, const QString &button)
     }
     QTest::mouseClick(target, Qt::LeftButton);
     return true;
+}
+
+// The window of that name, created from its layout if it does not exist yet.
+inline QWidget *createWindow(screens::Forms &forms, const QString &name)
+{
+    using namespace screens;
+    if (name == "Inicio")
+        return &forms.window<Inicio>();
+    if (name == "Quibarne")
+        return &forms.window<Quibarne>();
+    if (name == "Fr")
+        return &forms.window<Fr>();
+    if (name == "atencao")
+        return &forms.window<atencao>();
+    if (name == "Como_Jogar_i")
+        return &forms.window<Como_Jogar_i>();
+    if (name == "Como_Jogar")
+        return &forms.window<Como_Jogar>();
+    return &forms.window<Fim>();
 }
