@@ -22,6 +22,25 @@ int runScenario(const char *scenario, int argc, char **argv)
             click("Quibarne", "Command4");
             click("Quibarne", "Command5");
             click("Fim", "Command1");
+        } else if (!std::strcmp(scenario, "scripted-game")) {
+            // All seven windows, a hundred spins, then the end button.
+            click("Inicio", "Command3");
+            click("Como_Jogar_i", "Command1");
+            click("Inicio", "Command1");
+            click("Quibarne", "Command4");
+            click("Fr", "Command1");
+            click("atencao", "Command1");
+            for (int i = 0; i < 100; ++i) {
+                game.draws->pushPair(i % 4 + 1, i % 5 + 1);
+                click("Quibarne", "Command7");
+            }
+            click("Fr", "Command1");
+            click("Quibarne", "Command2");
+            click("Quibarne", "Command6");
+            click("Como_Jogar", "Command1");
+            click("Fr", "Command5");
+            click("Quibarne", "Command5");
+            click("Fim", "Command1");
         } else if (!std::strcmp(scenario, "close-last")) {
             click("Inicio", "Command1");
             topLevel("Quibarne")->close();
@@ -82,6 +101,7 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("end button") << "end-button" << "on screen at the end:" << 0;
+        QTest::newRow("scripted game") << "scripted-game" << "on screen at the end:" << 0;
         QTest::newRow("close the last window") << "close-last" << "on screen at the end:" << 0;
         QTest::newRow("Voltar from the last window") << "voltar-from-the-last-window" << "still running: Fr\non screen at the end: Fr" << 3;
         QTest::newRow("close one of two") << "close-one-of-two" << "still running: Inicio\non screen at the end: Inicio" << 3;
