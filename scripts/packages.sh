@@ -2,7 +2,7 @@
 # those that are missing: as root, or through sudo.
 
 build_packages=(cmake make g++ qt6-base-dev libgif-dev fonts-comic-neue)
-test_packages=(xvfb xauth x11-utils valgrind fonts-dejavu-core)
+test_packages=(xvfb xauth x11-utils valgrind fonts-dejavu-core desktop-file-utils)
 
 missing_packages() {
     local package

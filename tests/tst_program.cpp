@@ -1,40 +1,8 @@
 // The real program in a real X window: started as a user starts it.
+#include "xwindows.h"
+
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
-
-namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(5000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The X window ids of this process's top-level windows with this title;
-// other tests may have windows of their own on the same display.
-QStringList windowsTitled(const QString &title, qint64 pid)
-{
-    QStringList ids;
-    const QRegularExpression line(QStringLiteral("^\\s*(0x[0-9a-f]+) \"(.*)\":"));
-    const QString owner = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
-    for (const QString &row : run(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
-        const auto match = line.match(row);
-        if (match.hasMatch() && match.captured(2) == title
-            && run(QStringLiteral("xprop"), {"-id", match.captured(1), "_NET_WM_PID"}).trimmed() == owner)
-            ids << match.captured(1);
-    }
-    return ids;
-}
-
-bool isOnScreen(const QString &id)
-{
-    return run(QStringLiteral("xwininfo"), {"-id", id}).contains(QStringLiteral("Map State: IsViewable"));
-}
-
-} // namespace
 
 class TestProgram : public QObject
 {
@@ -72,7 +40,7 @@ private slots:
         QStringList ids;
         QTRY_VERIFY_WITH_TIMEOUT(!(ids = windowsTitled(QStringLiteral("INÍCIO"), pid)).isEmpty() && isOnScreen(ids.first()), 15000);
         QCOMPARE(ids.size(), 1);
-        const QString info = run(QStringLiteral("xwininfo"), {"-id", ids.first()});
+        const QString info = windowInfo(ids.first());
         QVERIFY2(info.contains(QStringLiteral("Width: %1\n").arg(size.width()))
                      && info.contains(QStringLiteral("Height: %1\n").arg(size.height())),
                  qPrintable(info));
