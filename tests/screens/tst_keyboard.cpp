@@ -73,11 +73,7 @@ private slots:
     // The exit picture buttons have no caption: screen readers announce them as "Sair".
     void exitButtonsAreNamedForScreenReaders_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Inicio") << "Inicio" << "Command2";
-        QTest::newRow("Quibarne") << "Quibarne" << "Command5";
-        QTest::newRow("Fim") << "Fim" << "Command1";
+        addExitButtonRows();
     }
     void exitButtonsAreNamedForScreenReaders()
     {

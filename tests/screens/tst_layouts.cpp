@@ -317,11 +317,7 @@ private slots:
     // Each exit picture button shows the whole icon, with nothing of the button face through it.
     void exitButtonsShowTheWholeIcon_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Inicio") << "Inicio" << "Command2";
-        QTest::newRow("Quibarne") << "Quibarne" << "Command5";
-        QTest::newRow("Fim") << "Fim" << "Command1";
+        addExitButtonRows();
     }
     void exitButtonsShowTheWholeIcon()
     {

@@ -112,3 +112,13 @@ inline QWidget *createWindow(screens::Forms &forms, const QString &name)
         return &forms.window<Como_Jogar>();
     return &forms.window<Fim>();
 }
+
+// Test data: the three exit picture buttons, as columns "window" and "button".
+inline void addExitButtonRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Inicio") << "Inicio" << "Command2";
+    QTest::newRow("Quibarne") << "Quibarne" << "Command5";
+    QTest::newRow("Fim") << "Fim" << "Command1";
+}
