@@ -25,7 +25,7 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(QSize, size);
-        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs an X server (the test command starts Xvfb)");
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs an X server (tests/xserver.sh starts one)");
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         if (!variable.isEmpty()) {
