@@ -16,6 +16,16 @@ Picture spinnerIIResult(int k)
     return static_cast<Picture>(static_cast<int>(Picture::SpinnerIIResult1) + k - 1);
 }
 
+int resultNumber(Picture picture)
+{
+    const int index = static_cast<int>(picture);
+    if (picture >= Picture::SpinnerIIResult1)
+        return index - static_cast<int>(Picture::SpinnerIIResult1) + 1;
+    if (picture >= Picture::SpinnerIResult1)
+        return index - static_cast<int>(Picture::SpinnerIResult1) + 1;
+    return 0;
+}
+
 QString fileName(Picture picture)
 {
     switch (picture) {
@@ -30,10 +40,9 @@ QString fileName(Picture picture)
     default:
         break;
     }
-    const int index = static_cast<int>(picture);
     if (picture <= Picture::SpinnerIResult4)
-        return QStringLiteral("spinner1-result%1.bmp").arg(index - static_cast<int>(Picture::SpinnerIResult1) + 1);
-    return QStringLiteral("spinner2-result%1.bmp").arg(index - static_cast<int>(Picture::SpinnerIIResult1) + 1);
+        return QStringLiteral("spinner1-result%1.bmp").arg(resultNumber(picture));
+    return QStringLiteral("spinner2-result%1.bmp").arg(resultNumber(picture));
 }
 
 } // namespace images

@@ -32,6 +32,9 @@ inline constexpr Picture allPictures[] = {
 Picture spinnerIResult(int k);
 Picture spinnerIIResult(int k);
 
+// The number k of a result drawing, 0 for the other pictures.
+int resultNumber(Picture picture);
+
 // The file each picture is stored in, e.g. "spinner2-result5.bmp".
 QString fileName(Picture picture);
 

@@ -25,10 +25,9 @@ QImage drawing(images::Picture picture)
     default:
         break;
     }
-    const int index = static_cast<int>(picture);
     if (picture <= Picture::SpinnerIResult4)
-        return images::spinnerIResultDrawing(index - static_cast<int>(Picture::SpinnerIResult1) + 1);
-    return images::spinnerIIResultDrawing(index - static_cast<int>(Picture::SpinnerIIResult1) + 1);
+        return images::spinnerIResultDrawing(images::resultNumber(picture));
+    return images::spinnerIIResultDrawing(images::resultNumber(picture));
 }
 
 bool write(images::Picture picture, const QString &path)
