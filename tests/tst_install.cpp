@@ -42,8 +42,7 @@ private slots:
         game.setProcessChannelMode(QProcess::ForwardedChannels);
         game.start(QStringLiteral("sh"), {"-c", "exec quibarne"});
         QVERIFY(game.waitForStarted());
-        QStringList ids;
-        QTRY_VERIFY_WITH_TIMEOUT(!(ids = windowsTitled(QStringLiteral("INÍCIO"), game.processId())).isEmpty() && isOnScreen(ids.first()), 15000);
+        QVERIFY2(!titleScreensOf(game.processId()).isEmpty(), "no title screen on the screen");
         game.terminate();
         QVERIFY(game.waitForFinished(5000));
     }

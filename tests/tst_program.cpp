@@ -37,8 +37,8 @@ private slots:
         QVERIFY(program.waitForStarted());
 
         const qint64 pid = program.processId();
-        QStringList ids;
-        QTRY_VERIFY_WITH_TIMEOUT(!(ids = windowsTitled(QStringLiteral("INÍCIO"), pid)).isEmpty() && isOnScreen(ids.first()), 15000);
+        const QStringList ids = titleScreensOf(pid);
+        QVERIFY2(!ids.isEmpty(), "no title screen on the screen");
         QCOMPARE(ids.size(), 1);
         const QString info = windowInfo(ids.first());
         QVERIFY2(info.contains(QStringLiteral("Width: %1\n").arg(size.width()))

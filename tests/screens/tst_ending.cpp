@@ -31,8 +31,7 @@ int runScenario(const char *scenario, int argc, char **argv)
             click("Fr", "Command1");
             click("atencao", "Command1");
             for (int i = 0; i < 100; ++i) {
-                game.draws->pushPair(i % 4 + 1, i % 5 + 1);
-                click("Quibarne", "Command7");
+                game.spin(i % 4 + 1, i % 5 + 1);
             }
             click("Fr", "Command1");
             click("Quibarne", "Command2");

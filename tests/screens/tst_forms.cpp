@@ -90,8 +90,7 @@ private slots:
         GameFixture game;
         auto &quibarne = game.forms.window<screens::Quibarne>();
         game.forms.show<screens::Quibarne>();
-        game.draws->pushPair(4, 3);
-        QVERIFY(click("Quibarne", "Command7"));
+        QVERIFY(game.spin(4, 3));
         game.forms.hide(quibarne);
         QVERIFY(!quibarne.isVisible());
         // A handler may still set a hidden window's controls.
@@ -99,8 +98,8 @@ private slots:
         game.forms.show<screens::Quibarne>();
         game.forms.show<screens::Quibarne>();
         QVERIFY(quibarne.isVisible());
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Txt1")->text(), QStringLiteral("4"));
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Text1")->text(), QStringLiteral("x"));
+        QCOMPARE(textOf("Quibarne", "Txt1"), QStringLiteral("4"));
+        QCOMPARE(textOf("Quibarne", "Text1"), QStringLiteral("x"));
         QVERIFY(controlOf("Quibarne", "Picture5")->isVisible());
         QVERIFY(controlOf("Quibarne", "Picture9")->isVisible());
         QVERIFY(!controlOf("Quibarne", "Picture3")->isVisible());

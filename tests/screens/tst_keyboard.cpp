@@ -66,8 +66,8 @@ private slots:
         rodar->setFocus(Qt::TabFocusReason);
         game.draws->pushPair(3, 3);
         QTest::keyClick(rodar, Qt::Key_Space);
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Text1")->text(), QStringLiteral("Premiado"));
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Txt3")->text(), QStringLiteral("1"));
+        QCOMPARE(textOf("Quibarne", "Text1"), QStringLiteral("Premiado"));
+        QCOMPARE(textOf("Quibarne", "Txt3"), QStringLiteral("1"));
     }
 
     // The exit picture buttons have no caption: screen readers announce them as "Sair".

@@ -3,15 +3,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-QString text(const QString &window, const QString &box)
-{
-    return controlOf<QLineEdit>(window, box)->text();
-}
-
-} // namespace
-
 class TestMoves : public QObject
 {
     Q_OBJECT
@@ -47,12 +38,10 @@ private slots:
         QVERIFY(click("Inicio", "Command1"));
         QVERIFY(click("Quibarne", "Command6"));
         QCOMPARE(visibleWindows(), (QStringList{"Como_Jogar", "Quibarne"}));
-        game.draws->pushPair(2, 4);
-        QVERIFY(click("Quibarne", "Command7"));
+        QVERIFY(game.spin(2, 4));
         QVERIFY(click("Quibarne", "Command2"));
-        game.draws->pushPair(3, 3);
-        QVERIFY(click("Quibarne", "Command7"));
-        QCOMPARE(text("Quibarne", "Text1"), QStringLiteral("Premiado"));
+        QVERIFY(game.spin(3, 3));
+        QCOMPARE(textOf("Quibarne", "Text1"), QStringLiteral("Premiado"));
         QVERIFY(click("Como_Jogar", "Command1"));
         QCOMPARE(visibleWindows(), QStringList{"Quibarne"});
     }
@@ -103,20 +92,18 @@ private slots:
     {
         GameFixture game;
         QVERIFY(click("Inicio", "Command1"));
-        game.draws->pushPair(1, 1);
-        QVERIFY(click("Quibarne", "Command7"));
+        QVERIFY(game.spin(1, 1));
         QVERIFY(click("Quibarne", "Command4"));
         QVERIFY(click("Quibarne", "Command5"));
         QCOMPARE(visibleWindows(), (QStringList{"Fim", "Fr"}));
         QCOMPARE(game::value(game.model.Jogadas), 1);
         QVERIFY(click("Fr", "Command5"));
         QCOMPARE(visibleWindows(), (QStringList{"Fim", "Quibarne"}));
-        QCOMPARE(text("Quibarne", "Text1"), QStringLiteral("Premiado"));
+        QCOMPARE(textOf("Quibarne", "Text1"), QStringLiteral("Premiado"));
         QVERIFY(controlOf("Quibarne", "Picture3")->isVisible());
-        game.draws->pushPair(3, 3);
-        QVERIFY(click("Quibarne", "Command7"));
-        QCOMPARE(text("Quibarne", "Txt3"), QStringLiteral("2"));
-        QCOMPARE(text("Quibarne", "Text3"), QStringLiteral("2"));
+        QVERIFY(game.spin(3, 3));
+        QCOMPARE(textOf("Quibarne", "Txt3"), QStringLiteral("2"));
+        QCOMPARE(textOf("Quibarne", "Text3"), QStringLiteral("2"));
     }
 
     // With the game's help open, the exit button leaves it up; its "Voltar" brings back the game beside the end screen.

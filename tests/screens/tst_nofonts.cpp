@@ -14,8 +14,8 @@ private slots:
     void everyTextShows_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"Inicio", "Quibarne", "Fr", "atencao", "Como_Jogar_i", "Como_Jogar", "Fim"})
-            QTest::newRow(name) << name;
+        for (const QString &name : allWindowNames)
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     // Each label and captioned button draws its text in the toolkit's sans.

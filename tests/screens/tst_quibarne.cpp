@@ -22,7 +22,7 @@ QStringList visiblePictures()
 
 QString text(const QString &name)
 {
-    return controlOf<QLineEdit>("Quibarne", name)->text();
+    return textOf("Quibarne", name);
 }
 
 // Every text and picture the game screen shows, to compare two looks.
@@ -40,12 +40,6 @@ const QStringList lookAtStart = {"Picture1", "Picture2", "Txt1=", "Txt2=", "Txt3
 bool openGame()
 {
     return click("Inicio", "Command1") && QTest::qWaitForWindowExposed(topLevel("Quibarne"));
-}
-
-bool spin(GameFixture &game, int numberI, int numberII)
-{
-    game.draws->pushPair(numberI, numberII);
-    return click("Quibarne", "Command7");
 }
 
 bool isRed(QRgb pixel)
@@ -88,7 +82,7 @@ private slots:
         QVERIFY(openGame());
         QCOMPARE(look(), lookAtStart);
 
-        QVERIFY(spin(game, numberI, numberII));
+        QVERIFY(game.spin(numberI, numberII));
 
         QCOMPARE(visiblePictures(), pictures);
         QCOMPARE(text("Txt1"), QString::number(numberI));
@@ -105,9 +99,9 @@ private slots:
     {
         GameFixture game;
         QVERIFY(openGame());
-        QVERIFY(spin(game, 2, 4));
+        QVERIFY(game.spin(2, 4));
         QCOMPARE(text("Text2"), QStringLiteral("Premiado"));
-        QVERIFY(spin(game, 2, 2));
+        QVERIFY(game.spin(2, 2));
         QCOMPARE(text("Text1"), QString());
         QCOMPARE(text("Text2"), QString());
         QCOMPARE(text("Text4"), QStringLiteral("1"));
@@ -119,11 +113,11 @@ private slots:
     {
         GameFixture game;
         QVERIFY(openGame());
-        QVERIFY(spin(game, 1, 1));
-        QVERIFY(spin(game, 4, 5));
+        QVERIFY(game.spin(1, 1));
+        QVERIFY(game.spin(4, 5));
         QCOMPARE(visiblePictures(), (QStringList{"Picture1", "Picture2", "Picture5", "Picture11"}));
-        QVERIFY(spin(game, 3, 3));
-        QVERIFY(spin(game, 4, 2));
+        QVERIFY(game.spin(3, 3));
+        QVERIFY(game.spin(4, 2));
         QCOMPARE(text("Txt3"), QStringLiteral("4"));
         QCOMPARE(text("Text3"), QStringLiteral("2"));
         QCOMPARE(text("Text4"), QStringLiteral("1"));
@@ -136,8 +130,8 @@ private slots:
     {
         GameFixture game;
         QVERIFY(openGame());
-        QVERIFY(spin(game, 3, 3));
-        QVERIFY(spin(game, 2, 4));
+        QVERIFY(game.spin(3, 3));
+        QVERIFY(game.spin(2, 4));
         game.model.computePercentages();
 
         QVERIFY(click("Quibarne", "Command2"));
@@ -151,7 +145,7 @@ private slots:
         QVERIFY(click("Quibarne", "Command2"));
         QCOMPARE(look(), lookAtStart);
 
-        QVERIFY(spin(game, 1, 1));
+        QVERIFY(game.spin(1, 1));
         QCOMPARE(text("Txt3"), QStringLiteral("1"));
         QCOMPARE(text("Text3"), QStringLiteral("1"));
     }
@@ -170,7 +164,7 @@ private slots:
         QFETCH(int, numberII);
         GameFixture game;
         QVERIFY(openGame());
-        QVERIFY(spin(game, numberI, numberII));
+        QVERIFY(game.spin(numberI, numberII));
         const QImage screen = topLevel("Quibarne")->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // Both columns' boxes stand at 1920 twips (128 px) down, inside a 2-px border.
         const struct { int left; QImage drawing; } columns[] = {
@@ -196,7 +190,7 @@ private slots:
         // On a bare X server no window manager activates new windows.
         topLevel("Quibarne")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(topLevel("Quibarne")));
-        QVERIFY(spin(game, 3, 3));
+        QVERIFY(game.spin(3, 3));
         for (const char *name : {"Txt1", "Txt2"}) {
             auto *box = controlOf<QLineEdit>("Quibarne", name);
             box->setFocus(Qt::MouseFocusReason);

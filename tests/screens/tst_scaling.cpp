@@ -7,8 +7,6 @@
 
 namespace {
 
-const QStringList allWindows = {"Inicio", "Quibarne", "Fr", "atencao", "Como_Jogar_i", "Como_Jogar", "Fim"};
-
 // The window as drawn at one device pixel a pixel, whatever the screen's scale.
 QImage renderedAtOne(QWidget *window)
 {
@@ -40,7 +38,7 @@ private slots:
     void windowsScaleInProportion_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : allWindows)
+        for (const QString &name : allWindowNames)
             QTest::newRow(qPrintable(name)) << name;
     }
 

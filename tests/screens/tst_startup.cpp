@@ -30,7 +30,7 @@ private slots:
         QVERIFY(click("Inicio", "Command1"));
         QCOMPARE(existingWindows(), (QStringList{"Inicio", "Quibarne"}));
         QCOMPARE(visibleWindows(), QStringList{"Quibarne"});
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Txt3")->text(), QStringLiteral("0"));
+        QCOMPARE(textOf("Quibarne", "Txt3"), QStringLiteral("0"));
     }
 
     // The game screen's load handler shows the title screen while it is created, and never again.
@@ -57,8 +57,7 @@ private slots:
         QVERIFY(click("Inicio", "Command3")); // "Ajuda" first, so the help window can lead back
         QVERIFY(click("Inicio", "Command1"));
         QWidget *quibarne = topLevel("Quibarne");
-        game.draws->pushPair(3, 3);
-        QVERIFY(click("Quibarne", "Command7"));
+        QVERIFY(game.spin(3, 3));
         QVERIFY(click("Como_Jogar_i", "Command1")); // "Voltar" shows the title screen again
         QCOMPARE(visibleWindows(), (QStringList{"Inicio", "Quibarne"}));
 
@@ -67,9 +66,9 @@ private slots:
         QCOMPARE(existingWindows(), before);
         QCOMPARE(topLevel("Quibarne"), quibarne);
         QCOMPARE(visibleWindows(), QStringList{"Quibarne"});
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Txt1")->text(), QStringLiteral("3"));
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Text1")->text(), QStringLiteral("Premiado"));
-        QCOMPARE(controlOf<QLineEdit>("Quibarne", "Txt3")->text(), QStringLiteral("1"));
+        QCOMPARE(textOf("Quibarne", "Txt1"), QStringLiteral("3"));
+        QCOMPARE(textOf("Quibarne", "Text1"), QStringLiteral("Premiado"));
+        QCOMPARE(textOf("Quibarne", "Txt3"), QStringLiteral("1"));
         QVERIFY(controlOf("Quibarne", "Picture4")->isVisible());
     }
 };

@@ -9,7 +9,7 @@ using Pairs = QList<std::pair<int, int>>;
 
 QString percentBox(const char *name)
 {
-    return controlOf<QLineEdit>("Fr", name)->text();
+    return textOf("Fr", name);
 }
 
 // Opens the game screen and plays these spins on it.
@@ -18,8 +18,7 @@ bool play(GameFixture &game, const Pairs &pairs)
     if (!topLevel("Quibarne") && !click("Inicio", "Command1"))
         return false;
     for (const auto &[numberI, numberII] : pairs) {
-        game.draws->pushPair(numberI, numberII);
-        if (!click("Quibarne", "Command7"))
+        if (!game.spin(numberI, numberII))
             return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "quibarne.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -30,6 +31,9 @@ struct GameFixture
     {
         forms.show<screens::Inicio>();
     }
+
+    // "Rodar", with the draws that make it come out as (numberI, numberII).
+    bool spin(int numberI, int numberII);
 
     ForcedDraws *draws; // owned by the model
     game::Module1 model;
@@ -93,6 +97,20 @@ inline bool click(const QString &window, const QString &button)
     QTest::mouseClick(target, Qt::LeftButton);
     return true;
 }
+
+inline bool GameFixture::spin(int numberI, int numberII)
+{
+    draws->pushPair(numberI, numberII);
+    return click("Quibarne", "Command7");
+}
+
+// What a text box shows.
+inline QString textOf(const QString &window, const QString &box)
+{
+    return controlOf<QLineEdit>(window, box)->text();
+}
+
+inline const QStringList allWindowNames = {"Inicio", "Quibarne", "Fr", "atencao", "Como_Jogar_i", "Como_Jogar", "Fim"};
 
 // The window of that name, created from its layout if it does not exist yet.
 inline QWidget *createWindow(screens::Forms &forms, const QString &name)

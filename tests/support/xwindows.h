@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 inline QString runTool(const QString &program, const QStringList &arguments)
 {
@@ -37,4 +38,13 @@ inline QString windowInfo(const QString &id)
 inline bool isOnScreen(const QString &id)
 {
     return windowInfo(id).contains(QStringLiteral("Map State: IsViewable"));
+}
+
+// The windows titled "INÍCIO" of the program with this pid, once the first
+// of them is on the screen; none if it is not there within 15 s.
+inline QStringList titleScreensOf(qint64 pid)
+{
+    QStringList ids;
+    const bool shown = QTest::qWaitFor([&] { return !(ids = windowsTitled(QStringLiteral("INÍCIO"), pid)).isEmpty() && isOnScreen(ids.first()); }, 15000);
+    return shown ? ids : QStringList();
 }
