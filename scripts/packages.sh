@@ -1,8 +1,11 @@
 # Debian packages the game and its tests need, and the one way to install
 # those that are missing: as root, or through sudo.
 
-build_packages=(cmake make g++ qt6-base-dev libgif-dev fonts-comic-neue)
-test_packages=(xvfb xauth x11-utils valgrind fonts-dejavu-core desktop-file-utils)
+# qt6-wayland lets the game run natively on a Wayland desktop, Debian's default.
+build_packages=(cmake make g++ qt6-base-dev qt6-wayland libgif-dev fonts-comic-neue)
+# openbox, xdotool and wmctrl: a window manager to click and close windows
+# under, as on a desktop; weston: a headless Wayland compositor.
+test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl weston valgrind fonts-dejavu-core desktop-file-utils)
 
 missing_packages() {
     local package
