@@ -65,7 +65,9 @@ std::int64_t value(const Count &count);
 
 // wins / spins * 100 rounded to hundredths, halves upwards (3.125 -> 3.13).
 // The rounding is done on the exact quotient, so a product that is a half in
-// decimal, such as 1 in 8000 (0.0125), is never pushed off it by binary error.
+// decimal, such as 1 in 800 (0.125) or 23 in 160 (14.375), is never pushed
+// off it by binary error: in doubles 23 / 160 * 100 * 100 falls just short
+// of 1437.5.
 double percentage(std::int64_t wins, std::int64_t spins);
 
 } // namespace game

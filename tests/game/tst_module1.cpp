@@ -29,6 +29,14 @@ std::uint64_t frozenClock()
     return 1234567890;
 }
 
+// Moves on at each reading, as the system clock does between two re-seeds,
+// but the same in every run, so the test's verdict never depends on the day.
+std::uint64_t tickingClock()
+{
+    static std::uint64_t now = 1'798'000'000'000'000'000;
+    return now += 1'337;
+}
+
 // A count as the test compares it; unset shows as -1.
 qint64 count(const game::Count &c)
 {
@@ -189,6 +197,11 @@ private slots:
         QTest::newRow("half: 1 in 800 is 0.125") << 1LL << 800LL << 0.13 << "0.13";
         QTest::newRow("half: 1 in 20000 is 0.005") << 1LL << 20000LL << 0.01 << "0.01";
         QTest::newRow("below half: 1 in 8000 is 0.0125") << 1LL << 8000LL << 0.01 << "0.01";
+        // Halves that binary doubles put just below the half, and so round down.
+        QTest::newRow("half: 23 in 160 is 14.375") << 23LL << 160LL << 14.38 << "14.38";
+        QTest::newRow("half: 41 in 160 is 25.625") << 41LL << 160LL << 25.63 << "25.63";
+        QTest::newRow("half: 97 in 160 is 60.625") << 97LL << 160LL << 60.63 << "60.63";
+        QTest::newRow("half: 194 in 320 is 60.625") << 194LL << 320LL << 60.63 << "60.63";
         QTest::newRow("64-bit counts") << std::numeric_limits<qint64>::max() / 3 << std::numeric_limits<qint64>::max() << 33.33 << "33.33";
     }
     void percentage()
@@ -243,11 +256,12 @@ private slots:
         QCOMPARE(QString::fromStdString(game::numberText(static_cast<double>(number))), text);
     }
 
-    // Over many spins of the real generator the 20 pairs come out uniform.
+    // Over many spins of the game's generator the 20 pairs come out uniform.
     void pairsAreUniform()
     {
-        Module1 model;
-        QVERIFY2(pairChiSquare(model, 200000) < chiSquareLimit, "pairs not uniform");
+        Module1 model(std::make_unique<game::ClockSeededRandom>(2026, tickingClock));
+        const double chi = pairChiSquare(model, 200000);
+        QVERIFY2(chi < chiSquareLimit, qPrintable(QStringLiteral("pairs not uniform: chi-square %1").arg(chi)));
     }
 
     // With the clock standing still, spinner II's draw is still its own:
@@ -255,7 +269,8 @@ private slots:
     void drawsStaySeparateWhenTheClockStandsStill()
     {
         Module1 model(std::make_unique<game::ClockSeededRandom>(42, frozenClock));
-        QVERIFY2(pairChiSquare(model, 200000) < chiSquareLimit, "pairs not uniform with a frozen clock");
+        const double chi = pairChiSquare(model, 200000);
+        QVERIFY2(chi < chiSquareLimit, qPrintable(QStringLiteral("pairs not uniform with a frozen clock: chi-square %1").arg(chi)));
 
         game::ClockSeededRandom random(42, frozenClock);
         random.reseed();
