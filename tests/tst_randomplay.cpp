@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -113,10 +112,15 @@ public:
     }
     void hide(Win window) { m_visible[index(window)] = false; }
 
-    // The close box: the window leaves the screen, and with the last one the program.
+    // The close box: the window leaves the screen, and with the last one the
+    // program. The statistics window empties its boxes, as its "Voltar" does.
     void close(Win window)
     {
         hide(window);
+        if (window == Win::Fr) {
+            Text5.clear();
+            Text6.clear();
+        }
         ended = !anyVisible();
     }
 
@@ -643,8 +647,9 @@ private slots:
     // and counters follow the rules of the game.
     void randomPlayFollowsTheRules()
     {
-        const auto clock = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        const auto seed = fromEnvironment<std::uint32_t>("QUIBARNE_SEED", clock);
+        // The same steps in every run unless QUIBARNE_SEED names others, so
+        // that no verdict rests on the day's draw; a soak sets its own seeds.
+        const auto seed = fromEnvironment<std::uint32_t>("QUIBARNE_SEED", 20261227);
         const int steps = fromEnvironment<int>("QUIBARNE_STEPS", 10000);
         qInfo("seed %u", seed);
         testMessages = qInstallMessageHandler(dropRaiseWarnings);

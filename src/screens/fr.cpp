@@ -66,6 +66,19 @@ void Fr::voltar()
 {
     m_forms.show<Quibarne>();
     m_forms.hide(*this);
+    emptyBoxes();
+}
+
+// The close box runs no handler, but leaves the boxes as "Voltar" does:
+// percentages kept until the next show would stand beside newer counts.
+void Fr::closeEvent(QCloseEvent *event)
+{
+    emptyBoxes();
+    Form::closeEvent(event);
+}
+
+void Fr::emptyBoxes()
+{
     Text5->setText(QString());
     Text6->setText(QString());
 }

@@ -11,9 +11,13 @@ class Fr : public Form
 public:
     explicit Fr(Forms &forms);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void calcular();
     void voltar();
+    void emptyBoxes();
 
     TextBox *Text5 = nullptr;
     TextBox *Text6 = nullptr;

@@ -120,6 +120,38 @@ private slots:
         QCOMPARE(visibleWindows(), (QStringList{"Fr", "Quibarne"}));
         QCOMPARE(percentBox("Text5"), QString());
     }
+
+    // The close box runs no handler: the statistics window goes alone and
+    // comes back with both boxes empty, as after its "Voltar", never with
+    // old percentages beside new counts. The game screen's keeps the game.
+    void closeBoxes()
+    {
+        GameFixture game;
+        QVERIFY(play(game, {{1, 1}, {2, 4}}));
+        QVERIFY(openStatistics());
+        QVERIFY(click("Fr", "Command1"));
+        QCOMPARE(percentBox("Text5"), QStringLiteral("50"));
+        QVERIFY(topLevel("Fr")->close());
+        QCOMPARE(visibleWindows(), QStringList{"Quibarne"});
+        QCOMPARE(percentBox("Text5"), QString());
+        QCOMPARE(percentBox("Text6"), QString());
+
+        QVERIFY(click("Quibarne", "Command2")); // "Novo Jogo"
+        QVERIFY(play(game, {{3, 3}, {4, 2}, {1, 2}}));
+        QVERIFY(openStatistics());
+        QCOMPARE(percentBox("Text5"), QString());
+        QCOMPARE(percentBox("Text6"), QString());
+        QVERIFY(click("Fr", "Command1"));
+        QCOMPARE(percentBox("Text5"), QStringLiteral("33.33"));
+        QCOMPARE(percentBox("Text6"), QStringLiteral("33.33"));
+
+        QVERIFY(topLevel("Quibarne")->close());
+        QCOMPARE(visibleWindows(), QStringList{"Fr"});
+        QCOMPARE(percentBox("Text5"), QStringLiteral("33.33"));
+        QVERIFY(click("Fr", "Command5")); // "Voltar": the game screen as it was
+        for (const auto &[box, text] : {std::pair{"Txt1", "1"}, {"Txt2", "2"}, {"Txt3", "3"}, {"Text3", "1"}, {"Text4", "1"}})
+            QCOMPARE(textOf("Quibarne", box), QString::fromLatin1(text));
+    }
 };
 
 QTEST_MAIN(TestStatistics)
