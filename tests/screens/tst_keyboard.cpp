@@ -11,7 +11,7 @@ bool activate(QWidget *window)
     window->show();
     // On a bare X server no window manager activates new windows.
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, patience);
 }
 
 } // namespace

@@ -200,7 +200,7 @@ private slots:
         GameFixture game;
         QWidget *window = createWindow(game.forms, QString::fromLatin1(expected.name));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, patience));
 
         QCOMPARE(window->objectName(), QString::fromLatin1(expected.name));
         QCOMPARE(window->windowTitle(), QString::fromUtf8(expected.caption));

@@ -25,7 +25,7 @@ private slots:
         GameFixture game;
         QWidget *form = createWindow(game.forms, window);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, patience));
         const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int texts = 0;
         for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {

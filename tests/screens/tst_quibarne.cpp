@@ -39,7 +39,7 @@ const QStringList lookAtStart = {"Picture1", "Picture2", "Txt1=", "Txt2=", "Txt3
 // The title screen's "Jogar", as the user reaches the game screen.
 bool openGame()
 {
-    return click("Inicio", "Command1") && QTest::qWaitForWindowExposed(topLevel("Quibarne"));
+    return click("Inicio", "Command1") && QTest::qWaitForWindowExposed(topLevel("Quibarne"), patience);
 }
 
 bool isRed(QRgb pixel)
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(openGame());
         // On a bare X server no window manager activates new windows.
         topLevel("Quibarne")->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(topLevel("Quibarne")));
+        QVERIFY(QTest::qWaitForWindowActive(topLevel("Quibarne"), patience));
         QVERIFY(game.spin(3, 3));
         for (const char *name : {"Txt1", "Txt2"}) {
             auto *box = controlOf<QLineEdit>("Quibarne", name);

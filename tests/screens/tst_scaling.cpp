@@ -50,7 +50,7 @@ private slots:
         GameFixture game;
         QWidget *form = createWindow(game.forms, window);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, patience));
         QCOMPARE(form->devicePixelRatio(), 2.0);
 
         const QImage twice = form->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList{"Inicio"});
         // On a bare X server no window manager activates new windows.
         topLevel("Inicio")->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(topLevel("Inicio")));
+        QVERIFY(QTest::qWaitForWindowActive(topLevel("Inicio"), patience));
         QCOMPARE(QApplication::focusWidget(), controlOf("Inicio", "Command1"));
         QVERIFY(!game.model.Jogadas && !game.model.VitoriasA && !game.model.VitoriasB);
         QVERIFY(!game.model.PercentA && !game.model.PercentB);

@@ -9,6 +9,7 @@
 #include "fr.h"
 #include "inicio.h"
 #include "module1.h"
+#include "patience.h"
 #include "quibarne.h"
 
 #include <QApplication>
