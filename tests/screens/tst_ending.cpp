@@ -2,6 +2,7 @@
 // again with the name of a scenario, and the child plays it in a real event loop.
 #include "gamefixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -54,11 +55,16 @@ int runScenario(const char *scenario, int argc, char **argv)
             click("Inicio", "Command3");
             topLevel("Como_Jogar_i")->close();
         }
-    });
-    // A child still running here has not ended: it says so and stops itself.
-    QTimer::singleShot(2000, [] {
-        std::printf("still running: %s\n", qPrintable(visibleWindows().join(' ')));
-        QCoreApplication::exit(3);
+        // Queued behind all that the scenario posted, the quit that Qt posts
+        // when the last window closes among it; an event loop that still goes
+        // round after that will not end by itself, at any speed: the child
+        // says so and stops itself.
+        QMetaObject::invokeMethod(&app, [] {
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp, [] {
+                std::printf("still running: %s\n", qPrintable(visibleWindows().join(' ')));
+                QCoreApplication::exit(3);
+            }, Qt::SingleShotConnection);
+        }, Qt::QueuedConnection);
     });
     const int status = app.exec();
     std::printf("on screen at the end: %s\n", qPrintable(visibleWindows().join(' ')));
@@ -76,7 +82,7 @@ Child runChild(const QString &scenario)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), scenario});
-    if (!child.waitForFinished(20000)) {
+    if (!child.waitForFinished(patience)) {
         child.kill();
         child.waitForFinished();
         return {};
