@@ -1,5 +1,6 @@
 // The real program in real X windows, under a window manager: started as a
 // user starts it, clicked and closed as a user does.
+#include "program.h"
 #include "xwindows.h"
 
 #include <QFile>
@@ -16,48 +17,6 @@ constexpr QPoint centre(int left, int top, int width, int height)
 }
 constexpr QPoint jogar = centre(720, 4320, 1335, 735);          // on the title screen
 constexpr QPoint estatisticas = centre(600, 5520, 1935, 495);   // on the game screen
-
-// The built program, started with the test's environment and these changes
-// (an empty value removes the variable).
-struct Program
-{
-    explicit Program(const QList<std::pair<QString, QString>> &changes = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto &[variable, value] : changes) {
-            if (value.isEmpty())
-                environment.remove(variable);
-            else
-                environment.insert(variable, value);
-        }
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUIBARNE_PROGRAM), QStringList());
-    }
-
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            process.waitForFinished(patience);
-        }
-    }
-
-    qint64 pid() const { return process.processId(); }
-
-    // The one window with this title on the screen, once it is there.
-    QString window(const QString &title)
-    {
-        const QStringList ids = windowsOnScreen(title, pid());
-        return ids.size() == 1 ? ids.first() : QString();
-    }
-
-    bool endsWithStatus(int status)
-    {
-        return process.waitForFinished(patience) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == status;
-    }
-
-    QProcess process;
-};
 
 // Past the title screen: "Jogar", then "Estatísticas" on the game screen.
 bool openStatistics(Program &program, QString &game, QString &statistics)
