@@ -20,7 +20,7 @@ private slots:
         QProcess install;
         install.setProcessChannelMode(QProcess::ForwardedChannels);
         install.start(QStringLiteral("cmake"), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix.path()});
-        QVERIFY(install.waitForFinished(60000));
+        QVERIFY(install.waitForFinished(patience));
         QCOMPARE(install.exitCode(), 0);
 
         const QString program = prefix.filePath(QStringLiteral("bin/quibarne"));
@@ -41,10 +41,10 @@ private slots:
         game.setProcessEnvironment(environment);
         game.setProcessChannelMode(QProcess::ForwardedChannels);
         game.start(QStringLiteral("sh"), {"-c", "exec quibarne"});
-        QVERIFY(game.waitForStarted());
+        QVERIFY(game.waitForStarted(patience));
         QVERIFY2(!titleScreensOf(game.processId()).isEmpty(), "no title screen on the screen");
         game.terminate();
-        QVERIFY(game.waitForFinished(5000));
+        QVERIFY(game.waitForFinished(patience));
     }
 };
 

@@ -59,8 +59,7 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(QSize, size);
-        Program program(variable.isEmpty() ? QList<std::pair<QString, QString>>{} : QList{std::pair{variable, value}});
-        program.process.setProcessChannelMode(QProcess::ForwardedChannels);
+        Program program(variable.isEmpty() ? Program::Changes{} : Program::Changes{{variable, value}});
         QVERIFY(program.process.waitForStarted(patience));
 
         const qint64 pid = program.pid();
@@ -80,7 +79,6 @@ private slots:
     void closeBoxOfTheOnlyWindowEndsTheProgram()
     {
         Program program;
-        program.process.setProcessChannelMode(QProcess::ForwardedChannels);
         const QString title = program.window(QStringLiteral("INÍCIO"));
         QVERIFY2(!title.isEmpty(), "no title screen on the screen");
         QVERIFY(closeBox(title));
@@ -93,7 +91,6 @@ private slots:
     void closeBoxOfTheLastWindowEndsTheProgram()
     {
         Program program;
-        program.process.setProcessChannelMode(QProcess::ForwardedChannels);
         QString game, statistics;
         QVERIFY(openStatistics(program, game, statistics));
 
@@ -116,7 +113,6 @@ private slots:
     void estatisticasBringsTheOpenStatisticsForward()
     {
         Program program;
-        program.process.setProcessChannelMode(QProcess::ForwardedChannels);
         QString game, statistics;
         QVERIFY(openStatistics(program, game, statistics));
         QVERIFY(activate(game));
@@ -152,7 +148,8 @@ private slots:
                          {"XDG_RUNTIME_DIR", runtime.path()},
                          {"DISPLAY", display},
                          {"WAYLAND_DISPLAY", waylandDisplay},
-                         {"XDG_SESSION_TYPE", waylandDisplay.isEmpty() ? QString() : QStringLiteral("wayland")}});
+                         {"XDG_SESSION_TYPE", waylandDisplay.isEmpty() ? QString() : QStringLiteral("wayland")}},
+                        QProcess::SeparateChannels);
         QVERIFY2(program.endsWithStatus(1), "the program did not end with status 1");
         QCOMPARE(QString::fromUtf8(program.process.readAllStandardError()), message + '\n');
         QCOMPARE(program.process.readAllStandardOutput(), QByteArray());

@@ -36,7 +36,8 @@ private slots:
                          {"XDG_RUNTIME_DIR", runtime.path()},
                          {"XDG_SESSION_TYPE", "wayland"},
                          {"WAYLAND_DISPLAY", socket},
-                         {"WAYLAND_DEBUG", "client"}});
+                         {"WAYLAND_DEBUG", "client"}},
+                        QProcess::SeparateChannels);
         QString log;
         const auto read = [&] {
             log += QString::fromUtf8(program.process.readAllStandardError());

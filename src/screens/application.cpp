@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace screens {
@@ -18,6 +19,8 @@ struct HeldMessage
     QString text;
 };
 
+// The platform's own threads may speak while it starts, too.
+std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
 
 // Which display could not be opened, as the environment names it.
@@ -43,6 +46,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         std::fflush(stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(heldMutex);
     heldMessages.push_back({type, context.category, text});
 }
 
@@ -53,9 +57,13 @@ std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    for (const HeldMessage &message : heldMessages)
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMutex);
+        held.swap(heldMessages);
+    }
+    for (const HeldMessage &message : held)
         previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
-    heldMessages.clear();
     return application;
 }
 

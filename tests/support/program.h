@@ -15,11 +15,15 @@
 #endif
 
 // The built program, started with the test's environment and these changes
-// (an empty value removes the variable).
+// (an empty value removes the variable). What it writes goes to the test's
+// own output unless the test reads it.
 struct Program
 {
-    explicit Program(const QList<std::pair<QString, QString>> &changes = {})
+    using Changes = QList<std::pair<QString, QString>>;
+
+    explicit Program(const Changes &changes = {}, QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
     {
+        process.setProcessChannelMode(channels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto &[variable, value] : changes) {
             if (value.isEmpty())
