@@ -52,10 +52,7 @@ struct Program
         return ids.size() == 1 ? ids.first() : QString();
     }
 
-    bool endsWithStatus(int status)
-    {
-        return process.waitForFinished(patience) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == status;
-    }
+    bool endsWithStatus(int status) { return ::endsWithStatus(process, status); }
 
     QProcess process;
 };

@@ -13,14 +13,18 @@
 
 #include <algorithm>
 
+// Whether a started process ends by itself, with this status.
+inline bool endsWithStatus(QProcess &process, int status)
+{
+    return process.waitForFinished(patience) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == status;
+}
+
 // A tool's standard output, once it has ended; empty if it failed.
 inline QString runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(patience) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return endsWithStatus(process, 0) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
 }
 
 // Whether a tool ran to its end and succeeded.
@@ -29,7 +33,7 @@ inline bool runsWell(const QString &program, const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, arguments);
-    return process.waitForFinished(patience) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return endsWithStatus(process, 0);
 }
 
 // The ids of this process's windows with this title, at any depth, so that
